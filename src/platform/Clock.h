@@ -1,0 +1,6 @@
+// The tick clock: 60 ticks a second since the program started.
+#pragma once
+
+#include <cstdint>
+
+uint32_t tickCount();
