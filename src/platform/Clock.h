@@ -4,3 +4,5 @@
 #include <cstdint>
 
 uint32_t tickCount();
+// Microseconds since the program started (animation timing).
+uint64_t microseconds();

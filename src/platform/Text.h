@@ -34,7 +34,7 @@ public:
 
     void assign(std::string_view s) {
         size_t n = utf8PrefixLength(s, kCapacity);
-        std::memmove(data_, s.data(), n);
+        if (n > 0) std::memmove(data_, s.data(), n);
         length_ = n;
         data_[n] = '\0';
     }

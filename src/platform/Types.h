@@ -7,6 +7,8 @@
 using i16 = int16_t;
 using i32 = int32_t;
 using u8 = uint8_t;
+using u16 = uint16_t;
+using u32 = uint32_t;
 using f32 = float;
 
 // Flags as the system stores them: word flags -1 or 0, byte flags 255 or 0; 99 means none.

@@ -1,0 +1,4 @@
+#include "evaluation/DataTables.h"
+
+void readDataTables() {}
+void setPersonalityFactors() {}

@@ -1,0 +1,3 @@
+#include "evaluation/StandIns.h"
+
+void SkillLevel() {}

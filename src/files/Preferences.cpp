@@ -1,0 +1,5 @@
+#include "files/Preferences.h"
+
+MovePrefs gMovePrefs;
+SoundPrefs gSoundPrefs;
+GeneralPrefs gGeneralPrefs;
