@@ -33,3 +33,5 @@ f32 dblfact3ForVersion(std::string_view versionText) {
 void EvaluationFactors() {
     Dblfact3 = dblfact3ForVersion(gProgram.version.view());
 }
+
+void SkillLevel() {}

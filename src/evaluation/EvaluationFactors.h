@@ -289,6 +289,9 @@ inline constexpr i16 gBackGameMargin = 4;      // choosePlan
 // Sets what is not a plain constant (Dblfact3, from the program's version text). Called once at
 // start-up, after the program record has its version.
 void EvaluationFactors();
+// Start-up calls it after EvaluationFactors. The evaluation keeps no skill table: the skill level
+// scales the scores of the computer's own plays in the search, so there is nothing to set.
+void SkillLevel();
 
 // Dblfact3 for a version text: 0.87 when its leading decimal number is 7 or more, else 0.96.
 f32 dblfact3ForVersion(std::string_view versionText);

@@ -1,9 +1,6 @@
-// Routines of the move evaluation that other folders call before the evaluation provides them.
+// Routines of the move evaluation that other folders call.
 #pragma once
 
 #include "evaluation/DataTables.h"
 #include "evaluation/EvaluateMove.h"
 #include "evaluation/EvaluationFactors.h"
-
-// Sets the skill table.
-void SkillLevel();

@@ -1,3 +1,0 @@
-#include "evaluation/StandIns.h"
-
-void SkillLevel() {}
