@@ -51,7 +51,7 @@ constexpr int kDieShadow = 3;
 constexpr int kCubeSize = 32; // with its shadow
 constexpr int kCubeShadow = 3;
 constexpr int kHighlightW = 30;
-constexpr int kHighlightH = 6;
+constexpr int kHighlightH = 8;
 constexpr int kFaceSize = 32;
 constexpr int kNumbersTop = 5;
 constexpr int kNumbersBottom = 433;
@@ -326,10 +326,12 @@ QImage drawBackground() {
     return img;
 }
 
-// The numbers of the points, engraved in gold in the rail above or below them.
-QImage drawRowNumbers(const QImage& background, int top, bool upper, int direction) {
-    const QRect strip(kLeftHalf, top, kRightHalf + kHalfW - kLeftHalf, kNumbersH);
-    QImage img = background.copy(strip);
+// The numbers of the points in gold, for the rail above or below them. Only the digits and their
+// shadow are opaque, so the strip suits any board that lacks its own numbers.
+QImage drawRowNumbers(int direction, bool upper) {
+    const QRect strip(kLeftHalf, 0, kRightHalf + kHalfW - kLeftHalf, kNumbersH);
+    QImage img(strip.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -452,13 +454,18 @@ QImage drawTrayPieceMask() {
     return hardMask(img);
 }
 
+// A played die is shown through the grey copy, which keeps only bits 7, 5 and 0 of each channel
+// (224-255 and 160-191 become 160, 128-159 and 192-223 become 128, below 32 black). So the dice are
+// neutral greys, whose three channels always fall in the same band, and each part of a face keeps
+// within one band: the dimmed face comes out an even grey, without tinted or banded pixels.
 struct DieColours {
     QColor top, bottom, edge, pip;
+    int glint; // strength of the light along the upper left edge
 };
-const DieColours kIvoryDie{QColor(252, 249, 240), QColor(222, 212, 188), QColor(150, 132, 100),
-                           QColor(22, 20, 22)};
-const DieColours kEbonyDie{QColor(78, 74, 76), QColor(22, 20, 22), QColor(150, 144, 140),
-                           QColor(246, 240, 222)};
+const DieColours kIvoryDie{QColor(252, 252, 252), QColor(234, 234, 234), QColor(146, 146, 146),
+                           QColor(20, 20, 20), 110};
+const DieColours kEbonyDie{QColor(30, 30, 30), QColor(8, 8, 8), QColor(108, 108, 108), QColor(248, 248, 248),
+                           40};
 
 // The shadow a die or the cube casts: every other pixel, so the board shows through.
 bool shadowPixel(int x, int y) {
@@ -466,7 +473,7 @@ bool shadowPixel(int x, int y) {
 }
 
 void drawShadowedBlock(QPainter& p, int size, int shadow, double radius, const QColor& top,
-                       const QColor& bottom, const QColor& edge) {
+                       const QColor& bottom, const QColor& edge, int glint = 110) {
     const QRectF face(0.5, 0.5, size - shadow - 1, size - shadow - 1);
     QLinearGradient g(face.topLeft(), face.bottomRight());
     g.setColorAt(0, top);
@@ -475,7 +482,7 @@ void drawShadowedBlock(QPainter& p, int size, int shadow, double radius, const Q
     p.setBrush(g);
     p.drawRoundedRect(face, radius, radius);
     // A highlight along the upper left edge.
-    p.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    p.setPen(QPen(QColor(255, 255, 255, glint), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(face.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
 }
@@ -499,7 +506,7 @@ QImage drawDieStrip(const DieColours& c) {
         p.save();
         p.translate((face - 1) * kDieSize, 0);
         p.fillRect(QRect(0, 0, kDieSize, kDieSize), QColor(20, 20, 20));
-        drawShadowedBlock(p, kDieSize, kDieShadow, 4.5, c.top, c.bottom, c.edge);
+        drawShadowedBlock(p, kDieSize, kDieShadow, 4.5, c.top, c.bottom, c.edge, c.glint);
         auto at = [&](double x, double y) { pip(p, x, y, c.pip); };
         if (face % 2 == 1) at(mid, mid);
         if (face >= 2) {
@@ -573,7 +580,8 @@ QImage drawCubeStrip() {
 
 // The possible-move highlight: a small glowing bar of gold.
 QImage drawHighlight() {
-    QImage img = blank(kHighlightW, kHighlightH);
+    // Painted on its outline's colour, so that the edge pixels the mask lets through are not white.
+    QImage img = blank(kHighlightW, kHighlightH, QColor(120, 80, 10));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient g(0, 0, 0, kHighlightH);
@@ -599,7 +607,8 @@ QImage drawHighlightMask() {
 
 // The computer's face after a good and after a bad play of the human.
 QImage drawFace(bool good) {
-    QImage img = blank(kFaceSize, kFaceSize);
+    // On its outline's colour: the mask's rim then shows no white halo.
+    QImage img = blank(kFaceSize, kFaceSize, good ? QColor(110, 70, 10) : QColor(40, 48, 70));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(kFaceSize / 2.0, kFaceSize / 2.0);
@@ -779,10 +788,10 @@ int main(int argc, char** argv) {
 
     const QImage background = drawBackground();
     bool ok = save(background, "PICT", 3000);
-    ok &= save(drawRowNumbers(background, kNumbersTop, true, 0), "PICT", 3001);
-    ok &= save(drawRowNumbers(background, kNumbersBottom, false, 0), "PICT", 3002);
-    ok &= save(drawRowNumbers(background, kNumbersTop, true, 1), "PICT", 3003);
-    ok &= save(drawRowNumbers(background, kNumbersBottom, false, 1), "PICT", 3004);
+    ok &= save(drawRowNumbers(0, true), "PICT", 3001);
+    ok &= save(drawRowNumbers(0, false), "PICT", 3002);
+    ok &= save(drawRowNumbers(1, true), "PICT", 3003);
+    ok &= save(drawRowNumbers(1, false), "PICT", 3004);
     ok &= save(drawPiece(kEbony), "PICT", 3100);
     ok &= save(drawPiece(kIvory), "PICT", 3101);
     ok &= save(drawPieceMask(), "PICT", 3102);

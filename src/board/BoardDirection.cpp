@@ -71,9 +71,7 @@ void toggleBoardDirection() {
     const int human = gGameState.humanToMove == 1 ? 1 : 0;
     gGameState.savedPlayDirections[human] = gMovePrefs.playDirection;
     // The row numbers follow the direction.
-    if (gBoardGWorld) disposeGWorld(gBoardGWorld);
-    gBoardGWorld = nullptr;
-    loadBoardPicture();
+    remakeBoardPicture();
     layoutOffRows(gMovePrefs.playDirection);
     drawBoard(gBoardPort);
 }

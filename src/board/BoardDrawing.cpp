@@ -72,9 +72,10 @@ void drawPieces(GWorldPtr world) {
         const int count = gBoardRows[trayRow(static_cast<i16>(p))].count;
         for (int j = 1; j <= count && j <= kMaxPiecesOnRow; ++j) {
             if (xml) {
-                if (!gPiecePictures[p] || !gPieceMask) break;
+                if (!gPiecePictures[p]) break;
                 const Rect rect = layeredSlot(gTraySlotRects[p][direction], j);
-                copyMaskBlit(gPiecePictures[p], gPieceMask, world, gPieceRect, gPieceRect, rect);
+                if (gPieceMask)
+                    copyMaskBlit(gPiecePictures[p], gPieceMask, world, gPieceRect, gPieceRect, rect);
                 copyBitsTransparent(gPiecePictures[p], world, gPieceRect, rect);
             } else {
                 // Each tray piece is composed over the empty board and replaces what is under it.

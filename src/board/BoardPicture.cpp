@@ -41,6 +41,10 @@ constexpr WindowNumber kDrawerWindow = 6;
 constexpr i16 kFallbackBoardWidth = 640;
 constexpr i16 kFallbackBoardHeight = 450;
 
+// rowNumber before the board's name moved it: a remade picture starts from here, so that the
+// correction is applied once per board and not once more at every change of direction.
+Point gRowNumberAsGiven;
+
 void drawAt(PicHandle picture, Point at) {
     if (!picture) return;
     Rect r = getPictureBounds(picture);
@@ -91,6 +95,7 @@ void loadBoardPicture() {
 
     // 4-5. Where the row numbers go.
     if (gBoardKind != kDescribedBoard && !xml) rowNumber = Point{196, 63};
+    gRowNumberAsGiven = rowNumber;
     if (!xml) {
         if (gBoardName == "Ovrin's gold board") {
             rowNumber.h = 50;
@@ -134,6 +139,26 @@ void loadBoardPicture() {
     setGWorld(previous);
 }
 
+void remakeBoardPicture() {
+    if (gBoardGWorld) disposeGWorld(gBoardGWorld);
+    gBoardGWorld = nullptr;
+    rowNumber = gRowNumberAsGiven;
+    loadBoardPicture();
+}
+
+void paintButtonStrip() {
+    if (!windowExists(kBoardWindow)) return;
+    GWorldPtr previous = getGWorld();
+    setPortWindow(kBoardWindow);
+    clipToWholePort();
+    Rect strip;
+    setRect(strip, 0, gBoardHeight, gBoardWidth, gBoardHeight + kButtonStripHeight);
+    rgbForeColor(kBoardWindowBackground);
+    paintRect(strip);
+    rgbForeColor(kBlackColor);
+    setGWorld(previous);
+}
+
 void fitBoardToScreen() {
     // 1. Centred on the main screen unless the preferences kept a place.
     const Rect screen = screenBounds();
@@ -167,6 +192,8 @@ void fitBoardToScreen() {
     createWindow(kBoardWindow, WindowKind::Document, content, "", false);
     gBoardPort = windowPort(kBoardWindow);
     gActiveDialog = kBoardWindow;
+    // The window's own background shows in the strip under the board.
+    paintButtonStrip();
 
     // 6.
     gDrawer.available = 255;
@@ -196,6 +223,7 @@ void positionBoardWindow() {
     sizeWindow(kBoardWindow, gBoardWidth, static_cast<i16>(gBoardHeight + kButtonStripHeight));
     moveWindow(kBoardWindow, static_cast<i16>(left), static_cast<i16>(top));
     gBoardPort = windowPort(kBoardWindow);
+    paintButtonStrip();
 }
 
 Str255 setBoardWindowTitle() {

@@ -16,8 +16,15 @@ constexpr i16 kBoardWindow = 1;
 // Height of the strip under the board that holds the buttons and the status field.
 constexpr i16 kButtonStripHeight = 39;
 
+// The window's background, the dialog grey, as it shows in the strip under the board.
+constexpr RGBColor kBoardWindowBackground{56540, 56540, 56540};
+
 // Makes gBoardGWorld: the background with the row numbers of the play direction.
 void loadBoardPicture();
+// Makes gBoardGWorld again for the present play direction, the row numbers where the load put them.
+void remakeBoardPicture();
+// Paints the strip under the board in the window's background.
+void paintButtonStrip();
 // Creates the board window (hidden) for the first board at start-up.
 void fitBoardToScreen();
 // Moves and resizes the board window for a later board.

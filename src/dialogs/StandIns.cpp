@@ -15,8 +15,6 @@ void setComplementaryDouble(i16 die) {
     gForcedDicePending = 255;
 }
 
-void clearStatsFields() {}
-
 InputDiceRollsHook gInputDiceRollsHook = nullptr;
 
 void inputDiceRolls() {

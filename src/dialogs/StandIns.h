@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/ScoresAndStats.h"
 #include "platform/Types.h"
 
 // The end-of-game dialog; while gEndGameDialogHook is set it receives the result text.
@@ -11,7 +12,6 @@ using EndGameDialogHook = void (*)(std::string_view text);
 extern EndGameDialogHook gEndGameDialogHook;
 void getDoubleChoice();
 void setComplementaryDouble(i16 die);
-void clearStatsFields();
 
 // The modal "Input Dice Roll" dialog: clears gTypedDice and lets the player pick two dice; while
 // gInputDiceRollsHook is set the hook makes the picks.

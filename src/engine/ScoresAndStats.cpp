@@ -7,6 +7,7 @@
 #include "engine/Position.h"
 #include "engine/Rules.h"
 #include "engine/StandIns.h"
+#include "platform/Controls.h"
 #include "shell/StandIns.h"
 
 StatsRecord gGameStats;
@@ -108,6 +109,21 @@ Str255 buildGameResultText() {
         text += gMessages[245];
     }
     return text;
+}
+
+i16 clearStatsFields() {
+    // Only the fields of the counters the variant can have; fields 34 to 39 keep their values.
+    const Str255 zero = numberForm(static_cast<i32>(0));
+    auto clear = [&](i16 first, i16 last) {
+        for (i16 field = first; field <= last; ++field)
+            setControlTitle(gActiveDialog, field, zero.view());
+    };
+    clear(26, 29);
+    if (gRules.gammonsAllowed) clear(30, 31);
+    if (gRules.backgammonsAllowed) clear(32, 33);
+    if (gRules.aceDeuceRule) clear(46, 47);
+    clear(40, 45);
+    return 0;
 }
 
 i16 resetStatsRecord() {

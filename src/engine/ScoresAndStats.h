@@ -41,4 +41,6 @@ i16 updateStats(i16 player, i16 kind, i16 amount);
 i16 computeScore();
 i16 updateGameStats();
 Str255 buildGameResultText();
+// Shows 0 in the value fields of the open statistics window (the totals window's Reset).
+i16 clearStatsFields();
 i16 resetStatsRecord();

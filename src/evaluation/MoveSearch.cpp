@@ -121,6 +121,12 @@ void searchEscapes(i16 die1, i16 die2, i16 firstMove, i16 skill, i16 personality
 
 void testAllPast() {
     gAllPast = 255;
+    // A piece left on the bar (the play could not enter it) has not got past either; the rear row
+    // of 25 stands for the bar, but the bar is entry 26 of the board.
+    if (gEvalBoardWork[26] < 0) {
+        gAllPast = 0;
+        return;
+    }
     for (i16 r = gOppRearRow; r <= gOwnRearRow; ++r) {
         if (gEvalBoardWork[r] < 0) {
             gAllPast = 0;

@@ -32,9 +32,8 @@ void setCursorById(i16 id) {
     if (gHidden > 0) return;
     std::string bytes;
     if (id != kArrowCursor && getResource(kCursorType, id, bytes)) {
-        QImage image;
-        if (image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                               static_cast<int>(bytes.size()))) {
+        QImage image = decodeCappedImage(bytes);
+        if (!image.isNull()) {
             // The hot spot is kept in the PNG's "hotspot" text as "v h".
             QStringList hot =
                 image.text(QStringLiteral("hotspot")).split(QLatin1Char(' '), Qt::SkipEmptyParts);

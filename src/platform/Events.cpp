@@ -199,8 +199,26 @@ void sleepMilliseconds(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+int gDeliveryDepth = 0;
+
+// A routine that posts an event (a game event, a button the key filter presses) goes on handling
+// its own event afterwards, so a nested delivery gives the outer event back when it returns,
+// however it is left.
+struct OuterEventKept {
+    DialogEvent outer = gDialogEvent;
+    bool nested = gDeliveryDepth > 0;
+    OuterEventKept() { ++gDeliveryDepth; }
+    ~OuterEventKept() {
+        --gDeliveryDepth;
+        if (nested) gDialogEvent = outer;
+    }
+};
+} // namespace
+
 void deliverDialogEvent(i32 code, i32 id, i32 extra, WindowNumber window) {
     if (!gOnDialogHandler) return;
+    OuterEventKept kept;
     gDialogEvent.code = code;
     gDialogEvent.id = id;
     gDialogEvent.extra = extra;

@@ -96,7 +96,8 @@ i16 checkEvents();
 void flushEvents();
 void sleepMilliseconds(uint32_t ms);
 
-// Delivers a dialog event at once (through the slot), as the router does.
+// Delivers a dialog event at once (through the slot), as the router does. A delivery made while
+// another is being handled restores the outer event in gDialogEvent when it returns.
 void deliverDialogEvent(i32 code, i32 id, i32 extra, WindowNumber window);
 // Queues a draw-content event (code 5) for the window, delivered by the next pass.
 void postDrawContent(WindowNumber window);

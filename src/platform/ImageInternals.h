@@ -52,6 +52,13 @@ inline RGBColor fromQRgb(QRgb p) {
                     static_cast<uint16_t>(qBlue(p) * 257)};
 }
 
+// Pictures (files, board files, cursors) are decoded only up to this many pixels a side.
+constexpr int kMaxPictureSide = 4096;
+class QImageReader;
+// The reader's image, or a null image when it fails or is larger than kMaxPictureSide a side.
+QImage readCappedImage(QImageReader& reader);
+QImage decodeCappedImage(std::string_view bytes);
+
 // The QFont a port's font number, size and face stand for.
 QFont fontForPort(i16 fontNumber, i16 size, i16 face);
 // Called after drawing changed rect (local coordinates) of a world that is a window's port.

@@ -568,17 +568,33 @@ PicHandle pictureFromImage(QImage image) {
 }
 } // namespace
 
+QImage readCappedImage(QImageReader& reader) {
+    reader.setAutoTransform(false);
+    // A picture file or a board file says its size before it is decoded: a bigger one is refused
+    // without allocating for it.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
+        return QImage();
+    QImage image = reader.read();
+    if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) return QImage();
+    return image;
+}
+
+QImage decodeCappedImage(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    QImageReader reader(&buffer);
+    return readCappedImage(reader);
+}
+
 PicHandle loadPictureFile(std::string_view path) {
     QImageReader reader(toQString(path));
-    reader.setAutoTransform(false);
-    return pictureFromImage(reader.read());
+    return pictureFromImage(readCappedImage(reader));
 }
 
 PicHandle pictureFromData(std::string_view bytes) {
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
-        return nullptr;
-    return pictureFromImage(image);
+    return pictureFromImage(decodeCappedImage(bytes));
 }
 
 void killPicture(PicHandle picture) {

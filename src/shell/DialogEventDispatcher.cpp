@@ -264,7 +264,9 @@ void handleDialogEvent() {
         if (id == kBoardWindow) quitProgram();
         break;
     case kEventKey:
-        if (typedInBoardWindow()) keyTyped(id);
+        // A Command key is a menu shortcut; one that no enabled item took (Undo while it is
+        // disabled, say) must not act as the plain letter ("Z" would switch full screen).
+        if (typedInBoardWindow() && !(gDialogEvent.extra & kCmdKey)) keyTyped(id);
         break;
     case kEventPosted:
         runGameEvent(id, gameEvent);

@@ -85,8 +85,11 @@ int loadBar(i16 n, i16* ids) {
 void chooseVariant(i16 flavor) {
     if (flavor == gRules.backgammonFlavor) return;
     saveGameStatsFile();
+    // The blank records with no previous winner, so the new variant's file brings its own.
     gSessionStats = gBlankStats;
+    gSessionStats.previousWinner = 99;
     gRunningStats = gBlankStats;
+    gRunningStats.previousWinner = 99;
     setRulesForFlavor(flavor);
     newGame(-1);
 }
@@ -114,7 +117,10 @@ void eraseButtonStrip() {
     GWorldPtr saved = getGWorld();
     setPortWindow(kBoardWindow);
     clipToWholePort();
-    eraseRect(gButtonBarRect);
+    // The strip shows the window's own background, not the port's (copies leave that white).
+    rgbForeColor(kBoardWindowBackground);
+    paintRect(gButtonBarRect);
+    rgbForeColor(RGBColor{0, 0, 0});
     setGWorld(saved);
 }
 

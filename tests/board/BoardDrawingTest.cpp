@@ -150,6 +150,7 @@ TEST_F(BoardDrawingTest, TheBuiltInBoardFitsItsOwnLayout) {
     EXPECT_EQ(gBoardWindowRect, (Rect{0, 0, 489, 640}));
     EXPECT_EQ(gPieceWidth, 28);
     EXPECT_GT(gPipCountFontSize, 8);
+    EXPECT_EQ(pixelAt(gBoardPort, 320, 450 + 20), kBoardWindowBackground);
 
     // Everything the board draws lies on the board, and the dice and cube inside the columns meant for them.
     std::vector<Rect> onBoard = {gRowRects[0],  gRowRects[25],    gRowRects[26],    gRowRects[27],
@@ -297,6 +298,131 @@ TEST_F(BoardDrawingTest, PiecesBeyondFiveLieInLayersOnTheFirstFive) {
     EXPECT_FALSE(emptyAt(centreOf(gTraySlotRects[1][0][1])));
 }
 
+TEST_F(BoardDrawingTest, MidTurnShowsTheRollWithItsUsedDieDimmedTheOwnedCubeAndTheHighlights) {
+    layoutDiceRects();
+    gDice[0].value = 6;
+    gDice[1].value = 4;
+    gDice[0].used = 255;
+    gDice[1].used = 0;
+    gDice[0].colour = gDice[1].colour = 0;
+    gDice[2].value = gDice[3].value = 0;
+    gGameState.diceShown = 255;
+    gGameState.takingBack = 0;
+    gCube.value = 4;
+    gCube.owner = 1;
+    gRowHighlights[20].highlighted = 255;
+    gRowHighlights[9].highlighted = 255;
+    gLearnMode.faceShown = 255;
+    gLearnMode.verdict = 1;
+    drawBoard(world_);
+    computePipCounts();
+    for (int p = 0; p <= 1; ++p)
+        gPlayerInfo[p].pipCount = gPipCounts[p];
+    drawPipCountTexts(world_);
+    savePng(world_, "built-in-mid-turn");
+
+    // The played die is clearly darker than the one still to play, and both differ from the felt.
+    auto faceBrightness = [&](const Rect& r) {
+        int sum = 0;
+        for (int v = r.top + 2; v < r.bottom - dieShadowOffset.v - 2; ++v)
+            for (int h = r.left + 2; h < r.right - dieShadowOffset.h - 2; ++h)
+                sum += brightness(pixelAt(world_, static_cast<i16>(h), static_cast<i16>(v)));
+        return sum /
+               ((r.bottom - r.top - 4 - dieShadowOffset.v) * (r.right - r.left - 4 - dieShadowOffset.h));
+    };
+    const int used = faceBrightness(gDice[0].rect), unused = faceBrightness(gDice[1].rect);
+    EXPECT_GT(unused - used, 40) << unused << " " << used;
+    EXPECT_FALSE(emptyAt(centreOf(gDice[0].rect)));
+
+    // The cube stands at its owner's place beside the trays, not in the middle.
+    const Rect& owned = gCubeRects[0][1];
+    EXPECT_FALSE(emptyAt(Point{static_cast<i16>(owned.top + 4), static_cast<i16>(owned.left + 4)}));
+    EXPECT_TRUE(emptyAt(centreOf(gCubeRects[0][2])));
+    // The lit rows and the face on the bar.
+    EXPECT_FALSE(emptyAt(centreOf(gRowHighlights[20].rect)));
+    EXPECT_FALSE(emptyAt(centreOf(gRowHighlights[9].rect)));
+    EXPECT_TRUE(emptyAt(centreOf(gRowHighlights[21].rect)));
+    EXPECT_FALSE(emptyAt(centreOf(gComputerFaceRect)));
+
+    gRowHighlights[20].highlighted = gRowHighlights[9].highlighted = 0;
+    gLearnMode.faceShown = 0;
+    gGameState.diceShown = 0;
+    gCube.value = 1;
+    gCube.owner = 2;
+    for (DieRecord& die : gDice)
+        die = DieRecord{};
+}
+
+TEST_F(BoardDrawingTest, PipCountsAreShownOnlyWhenTheirRulesAllow) {
+    // Pixels in the pip-count colour in the column beside the trays, between its dice.
+    auto penPixels = [&](GWorldPtr world) {
+        int n = 0;
+        const Rect& top = gLastRollRects[0][1][0];
+        const Rect& bottom = gLastRollRects[0][0][0];
+        for (int v = top.bottom; v < bottom.top; ++v)
+            for (int h = trayTopRight.h; h < trayTopRight.h + trayWidth; ++h) {
+                const RGBColor c = pixelAt(world, static_cast<i16>(h), static_cast<i16>(v));
+                if ((c.red >> 8) > 200 && (c.green >> 8) > 170 && (c.blue >> 8) < 160) ++n;
+            }
+        return n;
+    };
+    const i16 savedTrayHeight = trayHeight;
+    struct Case {
+        const char* what;
+        i16 pips0, pips1;
+        u8 show;
+        i16 activeDialog;
+        i16 trayHeight;
+        bool drawn;
+    } cases[] = {
+        {"both counts", 167, 167, 255, kBoardWindow, savedTrayHeight, true},
+        {"one player at 0, the other not", 0, 40, 255, kBoardWindow, savedTrayHeight, true},
+        {"both at 0", 0, 0, 255, kBoardWindow, savedTrayHeight, false},
+        {"pip counts off", 167, 167, 0, kBoardWindow, savedTrayHeight, false},
+        {"another window active", 167, 167, 255, 7, savedTrayHeight, false},
+        {"no tray area", 167, 167, 255, kBoardWindow, 0, false},
+    };
+    for (const Case& c : cases) {
+        drawBoard(world_);
+        gPlayerInfo[0].pipCount = c.pips0;
+        gPlayerInfo[1].pipCount = c.pips1;
+        gPlayerInfo[0].pipCountPlace = 0;
+        gPlayerInfo[1].pipCountPlace = 1;
+        gGeneralPrefs.showPipCount = c.show;
+        gActiveDialog = c.activeDialog;
+        trayHeight = c.trayHeight;
+        drawPipCountTexts(world_);
+        EXPECT_EQ(penPixels(world_) > 20, c.drawn) << c.what;
+    }
+    trayHeight = savedTrayHeight;
+    gActiveDialog = kBoardWindow;
+    gGeneralPrefs.showPipCount = 255;
+
+    // A new count replaces the old one: the wider old text leaves nothing behind.
+    drawBoard(world_);
+    gPlayerInfo[0].pipCount = 888;
+    gPlayerInfo[1].pipCount = 888;
+    drawPipCountTexts(world_);
+    const int wide = penPixels(world_);
+    gPlayerInfo[0].pipCount = 1;
+    gPlayerInfo[1].pipCount = 1;
+    drawPipCountTexts(world_);
+    EXPECT_LT(penPixels(world_) * 3, wide);
+}
+
+TEST_F(BoardDrawingTest, ALoadWithTheOtherColoursShowsThemAndKeepsThePreference) {
+    gGeneralPrefs.pieceColor = 1;
+    gBuiltInBoard = 255;
+    ASSERT_EQ(loadGraphics(), 255);
+    EXPECT_EQ(gGeneralPrefs.pieceColor, 1);
+    compose();
+    EXPECT_TRUE(isEbony(at(world_, centreOf(gPieceSlotRects[24][1]))));
+    EXPECT_TRUE(isIvory(at(world_, centreOf(gPieceSlotRects[1][1]))));
+    EXPECT_TRUE(isEbony(at(world_, Point{static_cast<i16>(gLastRollRects[0][0][0].top + 4),
+                                         static_cast<i16>(gLastRollRects[0][0][0].left + 4)})));
+    gGeneralPrefs.pieceColor = 0;
+}
+
 TEST_F(BoardDrawingTest, BoardSetupModeLeavesOutDiceAndCube) {
     gSetupMode = 255;
     drawBoard(world_);
@@ -426,6 +552,23 @@ TEST_F(BoardFileTest, NamedBoardsCorrectTheCubeAndTheRowNumbers) {
     loadBoardFile("Ovrin's gold board", {ResourceEntry{kPictureType, 3000, solidPng(660, 480, RGBColor{})}});
     EXPECT_EQ(rowNumber, (Point{196, 50}));
     EXPECT_EQ(leftTopLeft, (Point{17, 78}));
+
+    // Pellam's board moves its one row-number picture once per load, not again at each change of direction.
+    std::string single;
+    for (int i = 1; i <= countIndStrings(2000); ++i) {
+        const std::string line(getIndString(2000, static_cast<i16>(i)).view());
+        if (line.rfind("rowNumber ", 0) == 0)
+            single += "rowNumber 100,200\n";
+        else if (line.find("RowNumber ") == std::string::npos)
+            single += line + "\n";
+    }
+    loadBoardFile("Pellam's French Marble Board", {ResourceEntry{kStringListType, 2000, single}});
+    EXPECT_EQ(gSplitRowNumbers, 0);
+    EXPECT_EQ(rowNumber, (Point{191, 98}));
+    toggleBoardDirection();
+    EXPECT_EQ(rowNumber, (Point{191, 98}));
+    toggleBoardDirection();
+    EXPECT_EQ(rowNumber, (Point{191, 98}));
 }
 
 TEST_F(BoardFileTest, ATallerBoardKeepsTheWindowsBottomEdge) {
@@ -438,6 +581,9 @@ TEST_F(BoardFileTest, ATallerBoardKeepsTheWindowsBottomEdge) {
     EXPECT_NEAR(after.top, expectedTop, 3);
     EXPECT_NEAR(after.left, before.left, 3);
     EXPECT_EQ(gBoardWindowRect, (Rect{0, 0, 539, 640}));
+    // The strip under the board shows the window's background, on the first board and on a later one.
+    EXPECT_EQ(pixelAt(gBoardPort, 3, 500 + 20), kBoardWindowBackground);
+    EXPECT_EQ(pixelAt(gBoardPort, 637, 500 + 38), kBoardWindowBackground);
 }
 
 TEST_F(BoardFileTest, TheBuiltInFolderPackedIntoABoardFileLoadsLikeTheBuiltInBoard) {

@@ -605,9 +605,15 @@ TEST_F(MoveLegality, EdgeCasesOfEveryVariant) {
         }
         EXPECT_EQ(result, c.expected) << c.what;
         EXPECT_EQ(gMoveErrorPending, c.message ? 255 : 0) << c.what;
-        if (c.message) EXPECT_EQ(gMoveErrorMessage, c.message) << c.what;
-        if (c.diceUsed) EXPECT_EQ(gDiceUsedByMove, c.diceUsed) << c.what;
-        if (c.dieUsed >= 0) EXPECT_EQ(gDieUsedByMove, c.dieUsed) << c.what;
+        if (c.message) {
+            EXPECT_EQ(gMoveErrorMessage, c.message) << c.what;
+        }
+        if (c.diceUsed) {
+            EXPECT_EQ(gDiceUsedByMove, c.diceUsed) << c.what;
+        }
+        if (c.dieUsed >= 0) {
+            EXPECT_EQ(gDieUsedByMove, c.dieUsed) << c.what;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The six variants' presets, the values a statistics file may change, and the home-board test of
 // the Dutch hitting rule.
 #include "GameFixture.h"
+#include "platform/Menus.h"
 
 namespace {
 
@@ -294,6 +295,31 @@ TEST_F(Rules, HasPieceHomeOrOff) {
         setPosition(c.stacks);
         EXPECT_EQ(hasPieceHomeOrOff(c.player), c.expected) << c.what;
     }
+}
+
+TEST_F(Rules, PresetChecksItsVariantAndOffersConcedingInBackgammonOnly) {
+    gProgram.language = 1;
+    const i16 gameMenu = 103;
+    newMenu(gameMenu, "Game");
+    const char* const items[] = {"New Game",   "New Session", "-",          "Concede",
+                                 "-",          "Zora Zezizo", "Backgammon", "Dutch",
+                                 "Nackgammon", "Shesh Besh",  "European"};
+    for (const char* item : items)
+        appendMenuItem(gameMenu, item);
+    struct Case {
+        i16 flavor, item;
+        bool concede;
+    };
+    const Case cases[] = {{1, 7, true},  {2, 6, false},  {3, 8, false},
+                          {4, 9, false}, {5, 10, false}, {6, 11, false}};
+    for (const Case& c : cases) {
+        setRulesForFlavor(c.flavor);
+        for (i16 item = 6; item <= 11; ++item)
+            EXPECT_EQ(isMenuItemChecked(gameMenu, item), item == c.item) << "flavor " << c.flavor;
+        EXPECT_EQ(isMenuItemEnabled(gameMenu, 4), c.concede) << "flavor " << c.flavor;
+        EXPECT_EQ(gRules.variantName.str(), items[c.item - 1]) << "flavor " << c.flavor;
+    }
+    disposeMenu(gameMenu);
 }
 
 } // namespace

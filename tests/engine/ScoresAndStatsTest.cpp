@@ -1,5 +1,10 @@
 // The score of an ended game in every variant, the statistics it counts and the result sentence.
+#include <algorithm>
+
 #include "GameFixture.h"
+#include "platform/Controls.h"
+#include "platform/Windows.h"
+#include "shell/StartUp.h"
 
 namespace {
 
@@ -198,6 +203,43 @@ TEST_F(Scores, ResetClearsTheRunningTotals) {
     EXPECT_EQ(gRunningStats.resetPending, 0);
     EXPECT_EQ(gRunningStats.previousWinner, 0);
     EXPECT_EQ(gSessionStats.pointsWon[0], 3);
+}
+
+TEST_F(Scores, ResetShowsZeroOnlyInTheFieldsOfTheVariantsCounters) {
+    constexpr WindowNumber kTotals = 240;
+    struct Case {
+        const char* what;
+        u8 gammons, backgammons, aceDeuce;
+        std::vector<i16> cleared; // beyond 26-29 and 40-45, always cleared
+    };
+    const Case cases[] = {
+        {"no gammons, no backgammons, no ace-deuce", 0, 0, 0, {}},
+        {"gammons and backgammons", 255, 255, 0, {30, 31, 32, 33}},
+        {"ace-deuce only", 0, 0, 255, {46, 47}},
+    };
+    const i16 previousDialog = gActiveDialog;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(createWindow(kTotals, WindowKind::MovableModal, Rect{0, 0, 300, 400}, "Totals", false));
+        for (i16 id = 26; id <= 47; ++id)
+            createControl(kTotals, id, ControlKind::StaticText, Rect{0, 0, 10, 10}, " 7");
+        gActiveDialog = kTotals;
+        gRules.gammonsAllowed = c.gammons;
+        gRules.backgammonsAllowed = c.backgammons;
+        gRules.aceDeuceRule = c.aceDeuce;
+        gRunningStats.pointsWon[0] = 12;
+        EXPECT_EQ(clearStatsFields(), 0);
+        for (i16 id = 26; id <= 47; ++id) {
+            const bool always = (id >= 26 && id <= 29) || (id >= 40 && id <= 45);
+            const bool cleared =
+                always || std::find(c.cleared.begin(), c.cleared.end(), id) != c.cleared.end();
+            EXPECT_EQ(getControlTitle(kTotals, id).str(), cleared ? " 0" : " 7")
+                << c.what << ", field " << id;
+        }
+        // Only the window shows zeros; the totals wait for OK.
+        EXPECT_EQ(gRunningStats.pointsWon[0], 12) << c.what;
+        disposeWindow(kTotals);
+    }
+    gActiveDialog = previousDialog;
 }
 
 } // namespace

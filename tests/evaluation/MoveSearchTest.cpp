@@ -296,6 +296,34 @@ TEST_F(MoveSearchTest, EscapePassNeedsEnoughPipsAndFindsAnEscape) {
     EXPECT_EQ(gAllPast, 0);
 }
 
+TEST_F(MoveSearchTest, PieceLeftOnTheBarHasNotEscaped) {
+    // Own pieces on the bar, the opponent's last pieces on rows 22-24 with a blot among them: few
+    // pips are behind, so the escape pass runs.
+    struct Case {
+        const char* name;
+        Board board;
+        i16 die1, die2;
+        u8 expected;
+    };
+    const Case cases[] = {
+        {"the 1 is blocked: one piece enters, one stays on the bar",
+         makeBoard({{26, -2}, {6, -5}, {5, -4}, {4, -4}, {24, 10}, {23, 1}}), 6, 1, 0},
+        {"three on the bar, two dice: the third stays", makeBoard({{26, -3}, {6, -6}, {5, -6}, {24, 1}}), 4,
+         2, 0},
+        {"the only piece on the bar enters and runs past",
+         makeBoard({{26, -1}, {6, -7}, {5, -7}, {24, 2}, {22, 1}}), 6, 5, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analyse(c.board);
+        ASSERT_EQ(gNoContact, 0);
+        ASSERT_LE(gOwnPipsBehind, c.die1 + c.die2);
+        searchHits(c.die1, c.die2, 0, 5, 2, 1);
+        searchEscapes(c.die1, c.die2, 0, 5, 2, 1);
+        EXPECT_EQ(gAllPast, c.expected);
+    }
+}
+
 TEST_F(MoveSearchTest, HitPassRecordsTheFirstHitOfTheEnumeration) {
     const Board b = makeBoard({{13, -5}, {8, -3}, {6, -7}, {9, 1}, {4, 1}, {20, 13}});
     analyse(b);

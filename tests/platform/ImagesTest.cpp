@@ -319,3 +319,29 @@ TEST_F(ImagesTest, PicturesDrawScaledAndMaskedCopySavesAsPng) {
     disposeGWorld(half);
     setGWorld(port);
 }
+
+// A picture file or a board file's picture beyond 4096 pixels a side is refused before decoding.
+TEST_F(ImagesTest, PicturesLargerThan4096PixelsASideAreRefused) {
+    struct Case {
+        i16 width;
+        i16 height;
+        bool loads;
+    } cases[] = {{4096, 2, true}, {2, 4096, true}, {4097, 2, false}, {2, 4097, false}};
+    const std::string path = joinPath(std::getenv("HOME"), "wide.png");
+    for (const Case& c : cases) {
+        GWorldPtr w = newGWorld(Rect{0, 0, c.height, c.width});
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(saveGWorldImage(w, path));
+        disposeGWorld(w);
+        std::string bytes;
+        ASSERT_EQ(readWholeFile(path, bytes), FileResult::Ok);
+        PicHandle fromFile = loadPictureFile(path);
+        PicHandle fromData = pictureFromData(bytes);
+        EXPECT_EQ(fromFile != nullptr, c.loads) << c.width << " x " << c.height;
+        EXPECT_EQ(fromData != nullptr, c.loads) << c.width << " x " << c.height;
+        if (fromData) EXPECT_EQ(getPictureBounds(fromData), (Rect{0, 0, c.height, c.width}));
+        killPicture(fromFile);
+        killPicture(fromData);
+    }
+    setGWorld(port);
+}

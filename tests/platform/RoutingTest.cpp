@@ -346,6 +346,29 @@ TEST_F(RoutingTest, CloseBoxAndWindowEventsBecomeDialogEvents) {
     EXPECT_EQ(gSeen.size(), 1u) << "an empty slot drops its events";
 }
 
+// A handler that posts an event while handling a control hit and then reads its own event again.
+TEST_F(RoutingTest, ANestedDeliveryGivesTheOuterEventBack) {
+    board();
+    createControl(1, 7, ControlKind::PushButton, Rect{170, 10, 190, 80}, "Pips");
+    gOnDialogHandler = [] {
+        if (gDialogEvent.code == kEventControlHit) {
+            deliverDialogEvent(kEventPosted, 100, 0, 0);
+            deliverDialogEvent(kEventPosted, 102, 0, 0);
+        }
+        recordDialog();
+    };
+    injectControlClick(1, 7);
+    runEventLoopUntilIdle();
+    auto events = seenOf({kEventControlHit, kEventPosted});
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].id, 100);
+    EXPECT_EQ(events[1].id, 102);
+    EXPECT_EQ(events[2].code, kEventControlHit);
+    EXPECT_EQ(events[2].id, 7);
+    EXPECT_EQ(events[2].window, 1);
+    EXPECT_EQ(gDialogEvent.code, kEventControlHit) << "the outermost event stays, as before";
+}
+
 TEST_F(RoutingTest, CheckEventsLeavesUserInputQueued) {
     board();
     createControl(1, 1, ControlKind::PushButton, Rect{170, 10, 190, 80}, "Roll");

@@ -111,3 +111,19 @@ TEST_F(DialogEventDispatcherTest, AContextClickCountsAsControlUntilHandled) {
     EXPECT_EQ(modifierKeyDown(9), 0);
     EXPECT_EQ(modifierKeyDown(10), 0);
 }
+
+TEST_F(DialogEventDispatcherTest, ACommandKeyNoMenuTookIsNotABoardKey) {
+    gSoundPrefs.soundLevel = 4;
+    gPreviousKey = "L";
+    gDialogEvent = DialogEvent{};
+    gDialogEvent.code = kEventKey;
+    gDialogEvent.id = '9';
+    gDialogEvent.extra = kCmdKey;
+    gDialogEvent.window = 1;
+    handleDialogEvent();
+    EXPECT_EQ(gSoundPrefs.soundLevel, 4);
+    EXPECT_EQ(gPreviousKey, "L");
+    gDialogEvent.extra = kShiftKey;
+    handleDialogEvent();
+    EXPECT_EQ(gSoundPrefs.soundLevel, 9);
+}

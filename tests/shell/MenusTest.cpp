@@ -2,6 +2,8 @@
 // dialogs, and the commands that change the variant.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ShellFixture.h"
 #include "engine/ScoresAndStats.h"
 #include "files/StandIns.h"
@@ -95,4 +97,61 @@ TEST_F(MenusTest, TwoHumanPlayRetitlesGameItem13) {
     buildMenuBar();
     EXPECT_EQ(getMenuItemText(103, 13), gMessages[218]);
     gGameState.twoHumanMode = 0;
+}
+
+// The commands are found by item number, separators counted: each command's item must be a real
+// item of its menu, and the separators where no command stands keep the numbering.
+TEST_F(MenusTest, EveryCommandStandsAtItsItemNumber) {
+    struct Case {
+        i16 menu;
+        std::vector<i16> commands;
+        i16 count;
+    } cases[] = {
+        {101, {3, 4, 6, 7, 8, 9, 11, 12, 14}, 14},
+        {102, {1}, 2}, // Preferences, item 3, has moved into the application menu
+        {103, {1, 2, 4, 6, 7, 8, 9, 10, 11, 13, 14}, 14},
+        {104, {1, 3, 4, 6, 7, 9, 10, 12}, 12},
+        {105, {1, 2, 3, 4, 5, 6, 7}, 7},
+        {106, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19}, 19},
+        {127, {1, 2}, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countMenuItems(c.menu), c.count) << c.menu;
+        for (i16 item : c.commands) {
+            EXPECT_NE(getMenuItemText(c.menu, item), "-") << c.menu << " item " << item;
+            EXPECT_FALSE(getMenuItemText(c.menu, item).empty()) << c.menu << " item " << item;
+        }
+    }
+    const char* variants[] = {"Zora Zezizo", "Backgammon", "Dutch Backgammon",
+                              "Nackgammon",  "Shesh Besh", "European Zora Zezizo"};
+    for (i16 item = 6; item <= 11; ++item)
+        EXPECT_EQ(getMenuItemText(103, item), variants[item - 6]) << item;
+    EXPECT_EQ(getMenuItemText(103, 13), gMessages[219]) << "the two-human item reads as its message";
+}
+
+TEST_F(MenusTest, TheQuitCommandsOfTheFileAndGameMenusQuit) {
+    openBoardWindow();
+    for (MenuEvent command : {MenuEvent{101, 14}, MenuEvent{103, 14}, MenuEvent{kQuitMenu, 1}}) {
+        gQuitting = 0;
+        gMenuEvent = command;
+        EXPECT_THROW(handleMenuEvent(), ProgramExited) << command.menu;
+        EXPECT_EQ(gQuitting, 255);
+    }
+}
+
+TEST_F(MenusTest, AnotherVariantStartsWithNoPreviousWinner) {
+    // The new variant's file asks for the previous winner to start but names no winner:
+    // the first game must still begin with the opening roll.
+    openBoardWindow();
+    gRules.backgammonFlavor = kFlavorVodeVedadu;
+    gSessionStats = gBlankStats;
+    gSessionStats.previousWinner = 0;
+    gLoadGameStatsFileHook = [] { gRules.whoRollsFirst = 2; };
+    gMenuEvent = MenuEvent{103, 7};
+    handleMenuEvent();
+    gLoadGameStatsFileHook = nullptr;
+    EXPECT_EQ(gRules.backgammonFlavor, kFlavorBackgammon);
+    EXPECT_EQ(gSessionStats.previousWinner, 99);
+    EXPECT_EQ(gRunningStats.previousWinner, 99);
+    EXPECT_EQ(gGameState.openingRollPending, 255);
 }

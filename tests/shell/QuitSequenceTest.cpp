@@ -79,3 +79,22 @@ TEST_F(QuitSequenceTest, SigtermIsNotedForTheMainLoop) {
     EXPECT_EQ(terminationRequested(), 0);
     std::signal(SIGTERM, SIG_DFL);
 }
+
+// A finished game is replaced by a fresh one before it is saved, so that the saved game can be
+// played on; without saving on exit nothing replaces it, and a game in progress is saved as it is.
+TEST_F(QuitSequenceTest, OnlyAFinishedGameSavedOnExitIsReplacedByANewOne) {
+    struct Case {
+        u8 saveOnExit;
+        u8 gameOver;
+        i32 gamesStarted; // afterwards, from 7
+    } cases[] = {{255, 255, 8}, {255, 0, 7}, {0, 255, 7}};
+    openBoardWindow();
+    for (const Case& c : cases) {
+        gQuitting = 0;
+        gGeneralPrefs.saveGameOnExit = c.saveOnExit;
+        gGameState.gameOver = c.gameOver;
+        gProgram.gamesStarted = 7;
+        EXPECT_THROW(quitProgram(), ProgramExited);
+        EXPECT_EQ(gProgram.gamesStarted, c.gamesStarted) << int(c.saveOnExit) << " " << int(c.gameOver);
+    }
+}
