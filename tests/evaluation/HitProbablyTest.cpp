@@ -192,6 +192,18 @@ TEST(HitProbably, DoublesShots) {
     EXPECT_EQ(gHitRolls[3], 1);
 }
 
+TEST(HitProbably, TripleHitsNeedThreeTargetsOfOneDieWithinFourMoves) {
+    // Blots on 10, 15 and 20. The 2s reach 10 directly from 8, and 15 and 20 only as doubles
+    // shots of two moves each (from 11 and 16): 1 + 2 + 2 moves are too many for one 2-2.
+    shoot(position({{10, -1}, {15, -1}, {20, -1}, {2, -12}, {8, 1}, {11, 1}, {16, 1}, {24, 12}}));
+    EXPECT_EQ(gBlotHasShot[10] + gBlotHasShot[15] + gBlotHasShot[20], 3);
+    EXPECT_EQ(gHitRolls[3], 0);
+    // A direct 2 at 20 from 18 as well: 1 + 1 + 2 moves, so 2-2 hits all three.
+    shoot(position({{10, -1}, {15, -1}, {20, -1}, {2, -12}, {8, 1}, {11, 1}, {16, 1}, {18, 1}, {24, 11}}));
+    EXPECT_EQ(gHitRolls[3], 1);
+    EXPECT_EQ(gHitRollWeights[3], 6 * 40); // weighed as a shot from row 0
+}
+
 TEST(HitProbably, TwoShootersLandingOnOneBlot) {
     // Two pieces on 7, three rows below the blot: 3-3 makes the point on it.
     shoot(position({{10, -1}, {2, -14}, {7, 2}, {20, 13}}));
