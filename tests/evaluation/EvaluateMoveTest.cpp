@@ -179,8 +179,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot() {
-    Snapshot s;
-    std::memset(&s, 0, sizeof s);
+    Snapshot s{};
     for (int i = 0; i < kBestMoveSlots; ++i) {
         s.scaled[i] = bestMoves[i];
         s.display[i] = bestMovesDisplay[i];

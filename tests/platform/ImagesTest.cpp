@@ -339,7 +339,9 @@ TEST_F(ImagesTest, PicturesLargerThan4096PixelsASideAreRefused) {
         PicHandle fromData = pictureFromData(bytes);
         EXPECT_EQ(fromFile != nullptr, c.loads) << c.width << " x " << c.height;
         EXPECT_EQ(fromData != nullptr, c.loads) << c.width << " x " << c.height;
-        if (fromData) EXPECT_EQ(getPictureBounds(fromData), (Rect{0, 0, c.height, c.width}));
+        if (fromData) {
+            EXPECT_EQ(getPictureBounds(fromData), (Rect{0, 0, c.height, c.width}));
+        }
         killPicture(fromFile);
         killPicture(fromData);
     }
