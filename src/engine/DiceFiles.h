@@ -22,7 +22,7 @@ i16 writeRandomDiceRollsFile();
 // Reads "Random Dice Rolls" (or "Random Dice Rolls.txt") from the application's folder into the
 // table: -1 when read, 0 when it failed (the table in use is then left as it was).
 i16 readRandomDiceRollsFile();
-// There is no Finder to tell: nothing is sent.
+// The desktop watches its folders itself: nothing needs to be sent.
 i16 notifyFolderChanged(i16 volume, i32 directory);
 void loadDiceRollsStats();
 

@@ -1,5 +1,5 @@
 // The quit sequence: every way out of the program (the Quit commands, the board window's close box,
-// game event 103, the quit Apple event and SIGTERM) ends in quitProgram, which saves and says
+// game event 103 and SIGTERM) ends in quitProgram, which saves and says
 // goodbye, then ends the process.
 #pragma once
 

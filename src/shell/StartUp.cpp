@@ -177,7 +177,7 @@ void quitEventHandler() {
     quitProgram();
 }
 
-void installAppleEventHandlers(const std::vector<std::string>& documents) {
+void installDocumentAndQuitHandlers(const std::vector<std::string>& documents) {
     installTerminationHandler();
     if (!documents.empty()) openDocumentsHandler(documents);
 }
@@ -280,7 +280,7 @@ int runProgram(int argc, char** argv) {
     }
     // 15.
     gStartingUp = 0;
-    installAppleEventHandlers(documents);
+    installDocumentAndQuitHandlers(documents);
     // 16.
     while (!gQuitFlag) {
         runEventLoopPass(gEventTimeSlice);

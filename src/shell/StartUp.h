@@ -39,7 +39,7 @@ bool splashWaitOver(i32 startSeconds, i32 nowSeconds, bool clicked);
 
 // What the desktop hands the program: files to open (the first one counts) and the quit request.
 i16 installSpeechDoneHandler();
-void installAppleEventHandlers(const std::vector<std::string>& documents);
+void installDocumentAndQuitHandlers(const std::vector<std::string>& documents);
 i16 speechDoneHandler();
 i16 openDocumentsHandler(const std::vector<std::string>& documents);
 [[noreturn]] void quitEventHandler();

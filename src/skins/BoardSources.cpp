@@ -20,8 +20,8 @@ i16 gPreviousResFile = 0;
 
 namespace {
 
-std::string specPath(const BoardFileSpec& spec) {
-    return joinPath(spec.folder.view(), spec.name.view());
+std::string boardFilePath(const BoardFileSpec& file) {
+    return joinPath(file.folder.view(), file.name.view());
 }
 
 void setSpecFromPath(std::string_view path) {
@@ -45,7 +45,7 @@ u8 openBoardResourceFile() {
     bool opened = false;
     if (!gBoardName.empty()) {
         gPreviousResFile = curResFile();
-        const std::string path = specPath(gBoardFileSpec);
+        const std::string path = boardFilePath(gBoardFileSpec);
         gBoardResFile = openResourceFile(path);
         if (gBoardResFile != -1) {
             useResFile(gBoardResFile);
