@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/BoardItems.h"
 #include "board/BoardPicture.h"
 #include "board/MoveHighlights.h"
 #include "engine/Dice.h"
@@ -13,13 +14,6 @@
 #include "skins/BoardLayout.h"
 
 namespace {
-
-void clipPort(GWorldPtr port, const Rect& r) {
-    GWorldPtr previous = getGWorld();
-    setGWorld(port);
-    clipRect(r);
-    setGWorld(previous);
-}
 
 void dispose(GWorldPtr& world) {
     if (world) disposeGWorld(world);

@@ -10,16 +10,6 @@
 #include "skins/BoardImages.h"
 #include "skins/BoardLayout.h"
 
-namespace {
-
-void clipPort(GWorldPtr port, const Rect& r) {
-    GWorldPtr previous = getGWorld();
-    setGWorld(port);
-    clipRect(r);
-    setGWorld(previous);
-}
-
-} // namespace
 
 void restoreBoardImage(const Rect& rect, GWorldPtr port) {
     if (!gBoardGWorld || !port) return;
@@ -106,5 +96,12 @@ void drawPipCountTexts(GWorldPtr port) {
 
     // 4.
     rgbForeColor(kBlackColor);
+    setGWorld(previous);
+}
+
+void clipPort(GWorldPtr port, const Rect& r) {
+    GWorldPtr previous = getGWorld();
+    setGWorld(port);
+    clipRect(r);
     setGWorld(previous);
 }

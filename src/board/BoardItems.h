@@ -8,6 +8,8 @@
 
 // A die face (1-6) of a colour, normal or dimmed, composed over the board and copied to rect.
 void drawDieImage(i16 value, i16 colour, bool dimmed, const Rect& rect, GWorldPtr port);
+// Clips port to r, leaving the current port as it was.
+void clipPort(GWorldPtr port, const Rect& r);
 // The empty board copied back into rect of port.
 void restoreBoardImage(const Rect& rect, GWorldPtr port);
 // Cube face `face` (1-8) composed over the board at `place`.

@@ -46,17 +46,6 @@ i16 gStepStartRow[5] = {};
 i16 gPieceMoveFrom[5] = {};
 i16 gPieceMoveTo[5] = {};
 
-namespace {
-
-constexpr i16 kListCapacity = 15; // a side has 15 pieces, so no list of rows holds more
-
-// Appends row to a 1-based list of rows with its count.
-void appendRow(i16* list, i16& count, i16 row) {
-    if (count < kListCapacity) list[++count] = row;
-}
-
-} // namespace
-
 i16 initAfterMoveFeatures() {
     const i16* w = gEvalBoardWork;
     barScore = 0;

@@ -50,10 +50,6 @@ i16 add(i16 value, int by) {
     return static_cast<i16>(value + by);
 }
 
-void appendRow(i16* list, i16& count, int row) {
-    if (count < 15) list[++count] = static_cast<i16>(row);
-}
-
 void reverseList(i16* list, i16 count) {
     if (count < 2) return;
     for (int k = 1; k <= count / 2; ++k) {

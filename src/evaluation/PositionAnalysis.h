@@ -9,6 +9,12 @@
 #include "evaluation/RaceFlags.h"
 #include "platform/Types.h"
 
+// Appends row to a 1-based list of rows (declared [16]) with its count. A side has 15 pieces,
+// so no list of rows holds more.
+inline void appendRow(i16* list, i16& count, int row) {
+    if (count < 15) list[++count] = static_cast<i16>(row);
+}
+
 extern i16 gOwnPips; // 25 per piece on the bar or not yet entered
 extern i16 gOppPips;
 extern i16 gPiecesLeft[2];      // pieces still to bear off: [0] opponent, [1] own

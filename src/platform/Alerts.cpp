@@ -1,4 +1,5 @@
 #include "platform/Alerts.h"
+#include "platform/QtText.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,10 +20,6 @@ struct AlertLog {
 AlertLog& log() {
     static AlertLog l;
     return l;
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QMessageBox::Icon iconOf(AlertIcon icon) {

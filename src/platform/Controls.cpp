@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/QtText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,10 +21,6 @@
 #include "platform/WindowRecords.h"
 
 namespace {
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 ControlRecord* control(WindowNumber window, i16 id) {
     return findControl(findWindow(window), id);

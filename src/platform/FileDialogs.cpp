@@ -1,4 +1,5 @@
 #include "platform/FileDialogs.h"
+#include "platform/QtText.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -19,10 +20,6 @@ struct DialogScript {
 DialogScript& script() {
     static DialogScript s;
     return s;
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // A scripted answer when headless; true when the dialog was answered that way.

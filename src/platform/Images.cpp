@@ -1,4 +1,5 @@
 #include "platform/Images.h"
+#include "platform/QtText.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -117,10 +118,6 @@ QRgb pixelOf(const GWorld* w, int h, int v) {
     int y = v - w->bounds.top;
     if (x < 0 || y < 0 || x >= w->image.width() || y >= w->image.height()) return qRgb(255, 255, 255);
     return reinterpret_cast<const QRgb*>(w->image.constScanLine(y))[x] | 0xFF000000u;
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace

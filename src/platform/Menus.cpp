@@ -1,4 +1,5 @@
 #include "platform/Menus.h"
+#include "platform/QtText.h"
 
 #include <QAction>
 #include <QLayout>
@@ -46,10 +47,6 @@ MenuItemRecord* findItem(i16 menuId, i16 item) {
     MenuRecord* m = findMenu(menuId);
     if (!m || item < 1 || item > static_cast<i16>(m->items.size())) return nullptr;
     return &m->items[static_cast<size_t>(item) - 1];
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QMenu* qmenuOf(i16 id);

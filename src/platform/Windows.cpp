@@ -1,4 +1,5 @@
 #include "platform/Windows.h"
+#include "platform/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,10 +29,6 @@ std::vector<WindowNumber>& zOrder() {
 void removeFromOrder(WindowNumber n) {
     auto& order = zOrder();
     order.erase(std::remove(order.begin(), order.end(), n), order.end());
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 void portDrawn(GWorld* world, const QRect& localRect) {
